@@ -1,0 +1,263 @@
+#include "publish/dialog/NetworkHttpClient.h"
+
+#include "publish/dialog/RawServer.h"
+#include "publish/dialog/UploadDialogTest.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NetworkHttpClientTest : public testing::Test
+{
+protected:
+    // Posts and waits for the answer.
+    HttpAnswer post(const QString& url, const QByteArray& body = "the body")
+    {
+        std::optional<HttpAnswer> received;
+        client.post(url, "multipart/form-data, boundary=AaB03x", body,
+                    [&received](const HttpAnswer& answer) { received = answer; });
+        EXPECT_FALSE(received.has_value()) << "answered before post returned";
+        EXPECT_TRUE(WaitUntil([&received] { return received.has_value(); }));
+        return received.value_or(HttpAnswer());
+    }
+    QString listUrl() const { return server.address() + "admin/list.php"_L1; }
+    // Time for a request that should not come.
+    static void linger() { QTest::qWait(300); }
+
+    RawServer server;
+    RecordedErrors errors;
+    NetworkHttpClient client{errors};
+};
+
+TEST_F(NetworkHttpClientTest, TheRequestCarriesItsHeaderAndBodyUnchanged)
+{
+    QByteArray body;
+    for (int i = 0; i < 3000000; ++i) {
+        body.append(static_cast<char>(i * 7 + i / 256));
+    }
+    const HttpAnswer answer = post(listUrl(), body);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, "1.2.0|");
+    EXPECT_FALSE(answer.failure.has_value());
+    ASSERT_EQ(server.requests.size(), 1U);
+    const RawServer::Request& request = server.requests[0];
+    EXPECT_EQ(request.line, "POST /admin/list.php HTTP/1.1");
+    EXPECT_TRUE(request.headers.contains("Content-Type: multipart/form-data, boundary=AaB03x\r\n"))
+        << request.headers.toStdString();
+    EXPECT_EQ(request.header("Content-Length"), "3000000");
+    EXPECT_TRUE(request.body == body);
+}
+
+TEST_F(NetworkHttpClientTest, EveryStatusIsAnAnswerWithItsBody)
+{
+    for (const int status : {200, 201, 204, 301, 302, 303, 307, 308, 400, 401, 403, 404,
+                             405, 407, 409, 410, 418, 429, 500, 501, 502, 503, 504, 599}) {
+        SCOPED_TRACE(status);
+        server.requests.clear();
+        const QByteArray text = status == 204 ? QByteArray() : "text of " + QByteArray::number(status);
+        server.handler = [status, text](QTcpSocket& socket, const RawServer::Request&) {
+            SendAnswer(socket, status, text, "Location: /elsewhere\r\n");
+        };
+        const HttpAnswer answer = post(listUrl());
+        EXPECT_FALSE(answer.failure.has_value());
+        EXPECT_EQ(answer.status, status);
+        EXPECT_EQ(answer.body, text);
+        EXPECT_EQ(server.requests.size(), 1U) << "a redirect is followed or a request repeated";
+    }
+}
+
+TEST_F(NetworkHttpClientTest, AChallengeIsNotAnsweredWithTheAddressesCredentials)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
+        SendAnswer(socket, 401, "who?", "WWW-Authenticate: Basic realm=\"shop\"\r\n");
+    };
+    const HttpAnswer answer = post(u"http://anna:secret@127.0.0.1:%1/admin/list.php"_s.arg(server.port()));
+    EXPECT_EQ(answer.status, 401);
+    EXPECT_EQ(answer.body, "who?");
+    linger();
+    ASSERT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(server.requests[0].header("Authorization"), "");
+}
+
+TEST_F(NetworkHttpClientTest, NoCookieGoesFromOneRequestToTheNext)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
+        SendAnswer(socket, 200, "x", "Set-Cookie: a=b; Path=/\r\nCache-Control: max-age=1000\r\n");
+    };
+    post(listUrl());
+    post(listUrl());
+    ASSERT_EQ(server.requests.size(), 2U); // and nothing is answered from a cache
+    EXPECT_EQ(server.requests[1].header("Cookie"), "");
+}
+
+TEST_F(NetworkHttpClientTest, AConnectionThatDropsAfterTheRequestIsAFailureAndTheRequestIsNotSentAgain)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) { socket.abort(); };
+    const HttpAnswer answer = post(listUrl());
+    ASSERT_TRUE(answer.failure.has_value());
+    EXPECT_NE(answer.failure->ErrorNumber, 0);
+    EXPECT_FALSE(answer.failure->ErrorDescription.isEmpty());
+    linger();
+    EXPECT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(server.startedRequests, 1);
+}
+
+TEST_F(NetworkHttpClientTest, AConnectionThatClosesPolitelyWithoutAnAnswerIsAFailureToo)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) { socket.disconnectFromHost(); };
+    EXPECT_TRUE(post(listUrl()).failure.has_value());
+    linger();
+    EXPECT_EQ(server.startedRequests, 1);
+}
+
+TEST_F(NetworkHttpClientTest, AConnectionThatDropsAmidTheBodyIsAFailureAndTheRequestIsNotSentAgain)
+{
+    server.dropAfter = 100000;
+    EXPECT_TRUE(post(listUrl(), QByteArray(20000000, 'x')).failure.has_value());
+    linger();
+    EXPECT_EQ(server.startedRequests, 1);
+    EXPECT_TRUE(server.requests.empty());
+}
+
+TEST_F(NetworkHttpClientTest, AnAnswerThatIsCutOffIsAFailure)
+{
+    for (const int status : {200, 404}) {
+        SCOPED_TRACE(status);
+        server.handler = [status](QTcpSocket& socket, const RawServer::Request&) {
+            socket.write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 100\r\n\r\n1.2.0|cup.png");
+            socket.disconnectFromHost();
+        };
+        EXPECT_TRUE(post(listUrl()).failure.has_value());
+    }
+    linger();
+    EXPECT_EQ(server.startedRequests, 2);
+}
+
+TEST_F(NetworkHttpClientTest, AnAnswerThatIsNoHttpIsAFailure)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
+        socket.write("1.2.0|cup.png|1|x\r\n\r\n");
+        socket.disconnectFromHost();
+    };
+    EXPECT_TRUE(post(listUrl()).failure.has_value());
+    linger();
+    EXPECT_EQ(server.startedRequests, 1);
+}
+
+TEST_F(NetworkHttpClientTest, AnAnswerInChunksIsPutTogether)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
+        socket.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n6\r\n1.2.0|\r\n3\r\nabc\r\n0\r\n\r\n");
+        socket.disconnectFromHost();
+    };
+    EXPECT_EQ(post(listUrl()).body, "1.2.0|abc");
+}
+
+TEST_F(NetworkHttpClientTest, AnAnswerWithoutALengthEndsWithItsConnection)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
+        socket.write("HTTP/1.0 200 OK\r\n\r\n1.2.0|");
+        socket.disconnectFromHost();
+    };
+    for (int i = 0; i < 50; ++i) { // how quickly the closing follows the answer is up to chance
+        const HttpAnswer answer = post(listUrl());
+        EXPECT_FALSE(answer.failure.has_value());
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body, "1.2.0|");
+    }
+    EXPECT_EQ(server.startedRequests, 50);
+}
+
+TEST_F(NetworkHttpClientTest, ACutOffAnswerInChunksIsAFailure)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
+        socket.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n6\r\n1.2.0|\r\n9\r\nabc");
+        socket.disconnectFromHost();
+    };
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(post(listUrl()).failure.has_value());
+    }
+    EXPECT_EQ(server.startedRequests, 20);
+}
+
+TEST_F(NetworkHttpClientTest, AnAnswerWithoutAnEndIsAFailure)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
+        socket.write("HTTP/1.1 200 OK\r\n\r\n");
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [&socket] {
+            if (socket.bytesToWrite() < 1000000) {
+                socket.write(QByteArray(1000000, 'x'));
+            }
+        });
+    };
+    const HttpAnswer answer = post(listUrl());
+    ASSERT_TRUE(answer.failure.has_value());
+    EXPECT_EQ(answer.failure->ErrorDescription, u"The answer is too long"_s);
+    linger();
+    EXPECT_EQ(server.startedRequests, 1);
+}
+
+TEST_F(NetworkHttpClientTest, AServerThatCannotBeReachedIsAFailure)
+{
+    const QString url = std::make_unique<RawServer>()->address(); // nobody listens there any more
+    const HttpAnswer answer = post(url);
+    ASSERT_TRUE(answer.failure.has_value());
+    EXPECT_EQ(answer.failure->ErrorNumber, 1);
+    EXPECT_FALSE(answer.failure->ErrorDescription.isEmpty());
+}
+
+TEST_F(NetworkHttpClientTest, AnAddressThatIsNoneIsAFailure)
+{
+    for (const QString& url : {u"http:///admin/list.php"_s, u"http://a b/admin/list.php"_s, u"http://%/x"_s,
+                               u"nowhere"_s, u""_s, u"http://https://127.0.0.1:1/admin/list.php"_s}) {
+        EXPECT_TRUE(post(url).failure.has_value()) << url.toStdString();
+    }
+}
+
+TEST_F(NetworkHttpClientTest, ABrokenOffRequestIsNeverAnswered)
+{
+    server.handler = [](QTcpSocket&, const RawServer::Request&) {};
+    bool answered = false;
+    client.post(listUrl(), "x/y", "body", [&answered](const HttpAnswer&) { answered = true; });
+    ASSERT_TRUE(WaitUntil([this] { return server.requests.size() == 1; }));
+    client.cancel();
+    client.cancel();
+    linger();
+    EXPECT_FALSE(answered);
+    server.handler = ShopWithFiles({});
+    EXPECT_EQ(post(listUrl()).body, "1.2.0|");
+}
+
+TEST_F(NetworkHttpClientTest, TheNextRequestMayStartInsideOfAnAnswer)
+{
+    int answers = 0;
+    HttpClient::Done next = [this, &answers, &next](const HttpAnswer&) {
+        if (++answers < 20) {
+            client.post(listUrl(), "x/y", "body", next);
+        }
+    };
+    client.post(listUrl(), "x/y", "body", next);
+    EXPECT_TRUE(WaitUntil([&answers] { return answers == 20; }));
+    EXPECT_EQ(server.requests.size(), 20U);
+}
+
+TEST_F(NetworkHttpClientTest, AnErrorRaisedByAnAnswerEndsTheProgramAndNotTheEventLoop)
+{
+    client.post(listUrl(), "x/y", "body", [](const HttpAnswer&) { throw RuntimeError(ErrorNumber::PathFileAccess); });
+    EXPECT_TRUE(WaitUntil([this] { return !errors.numbers.empty(); }));
+    EXPECT_EQ(errors.numbers, std::vector<int>{75});
+}
+
+TEST_F(NetworkHttpClientTest, TheSystemsProxyIsUsed)
+{
+    qputenv("http_proxy", server.address().toLatin1());
+    const HttpAnswer answer = post(u"http://shop.test/admin/list.php"_s);
+    qunsetenv("http_proxy");
+    EXPECT_EQ(answer.body, "1.2.0|");
+    ASSERT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(server.requests[0].line, "POST http://shop.test/admin/list.php HTTP/1.1");
+}
+
+} // namespace
