@@ -1,5 +1,6 @@
 #include "publish/dialog/NetworkHttpClient.h"
 
+#include "base/ProgramVersion.h"
 #include "publish/dialog/RawServer.h"
 #include "publish/dialog/UploadDialogTest.h"
 
@@ -47,6 +48,9 @@ TEST_F(NetworkHttpClientTest, TheRequestCarriesItsHeaderAndBodyUnchanged)
     EXPECT_TRUE(request.headers.contains("Content-Type: multipart/form-data, boundary=AaB03x\r\n"))
         << request.headers.toStdString();
     EXPECT_EQ(request.header("Content-Length"), "3000000");
+    EXPECT_EQ(request.header("User-Agent"), "Tarnwick/" + ProgramVersion().toLatin1());
+    EXPECT_EQ(request.header("Accept-Encoding"), "identity");
+    EXPECT_EQ(request.header("Expect"), "") << "the body would wait";
     EXPECT_TRUE(request.body == body);
 }
 
@@ -90,6 +94,17 @@ TEST_F(NetworkHttpClientTest, NoCookieGoesFromOneRequestToTheNext)
     post(listUrl());
     ASSERT_EQ(server.requests.size(), 2U); // and nothing is answered from a cache
     EXPECT_EQ(server.requests[1].header("Cookie"), "");
+}
+
+TEST_F(NetworkHttpClientTest, EveryRequestHasAConnectionOfItsOwn)
+{
+    server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: Keep-Alive\r\n\r\n1.2.0|");
+    };
+    EXPECT_EQ(post(listUrl()).body, "1.2.0|");
+    EXPECT_EQ(post(listUrl()).body, "1.2.0|");
+    EXPECT_EQ(server.requests.size(), 2U);
+    EXPECT_EQ(server.startedRequests, 2);
 }
 
 TEST_F(NetworkHttpClientTest, AConnectionThatDropsAfterTheRequestIsAFailureAndTheRequestIsNotSentAgain)
@@ -204,16 +219,20 @@ TEST_F(NetworkHttpClientTest, AServerThatCannotBeReachedIsAFailure)
     const QString url = std::make_unique<RawServer>()->address(); // nobody listens there any more
     const HttpAnswer answer = post(url);
     ASSERT_TRUE(answer.failure.has_value());
-    EXPECT_EQ(answer.failure->ErrorNumber, 1);
+    EXPECT_EQ(answer.failure->ErrorNumber, CURLE_COULDNT_CONNECT);
     EXPECT_FALSE(answer.failure->ErrorDescription.isEmpty());
 }
 
 TEST_F(NetworkHttpClientTest, AnAddressThatIsNoneIsAFailure)
 {
-    for (const QString& url : {u"http:///admin/list.php"_s, u"http://a b/admin/list.php"_s, u"http://%/x"_s,
-                               u"nowhere"_s, u""_s, u"http://https://127.0.0.1:1/admin/list.php"_s}) {
-        EXPECT_TRUE(post(url).failure.has_value()) << url.toStdString();
+    for (const QString& url :
+         {u"http:///admin/list.php"_s, u"http://a b/admin/list.php"_s, u"http://%/x"_s, u"nowhere"_s, u""_s}) {
+        const HttpAnswer answer = post(url);
+        ASSERT_TRUE(answer.failure.has_value()) << url.toStdString();
+        EXPECT_EQ(answer.failure->ErrorNumber, CURLE_URL_MALFORMAT) << url.toStdString();
     }
+    // Its server is "https".
+    EXPECT_TRUE(post(u"http://https://127.0.0.1:1/admin/list.php"_s).failure.has_value());
 }
 
 TEST_F(NetworkHttpClientTest, ABrokenOffRequestIsNeverAnswered)
@@ -250,14 +269,48 @@ TEST_F(NetworkHttpClientTest, AnErrorRaisedByAnAnswerEndsTheProgramAndNotTheEven
     EXPECT_EQ(errors.numbers, std::vector<int>{75});
 }
 
+// What the system says about proxies, as long as it lives.
+class ProxySetting
+{
+public:
+    explicit ProxySetting(const QString& proxy) { qputenv("http_proxy", proxy.toLatin1()); }
+    ProxySetting(const ProxySetting&) = delete;
+    ProxySetting& operator=(const ProxySetting&) = delete;
+    ~ProxySetting() { qunsetenv("http_proxy"); }
+};
+
 TEST_F(NetworkHttpClientTest, TheSystemsProxyIsUsed)
 {
-    qputenv("http_proxy", server.address().toLatin1());
-    const HttpAnswer answer = post(u"http://shop.test/admin/list.php"_s);
-    qunsetenv("http_proxy");
-    EXPECT_EQ(answer.body, "1.2.0|");
+    const ProxySetting setting(server.address());
+    EXPECT_EQ(post(u"http://shop.test/admin/list.php"_s).body, "1.2.0|");
     ASSERT_EQ(server.requests.size(), 1U);
     EXPECT_EQ(server.requests[0].line, "POST http://shop.test/admin/list.php HTTP/1.1");
+    EXPECT_EQ(server.requests[0].header("Proxy-Authorization"), "");
+}
+
+TEST_F(NetworkHttpClientTest, TheSystemsProxyIsToldTheCredentialsThatTheSystemHasForIt)
+{
+    const ProxySetting setting(u"http://anna:secret@127.0.0.1:%1/"_s.arg(server.port()));
+    EXPECT_EQ(post(u"http://shop.test/admin/list.php"_s).body, "1.2.0|");
+    ASSERT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(server.requests[0].header("Proxy-Authorization"), "Basic " + QByteArray("anna:secret").toBase64());
+}
+
+TEST_F(NetworkHttpClientTest, AProxyMayBeOneOfSocks)
+{
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost));
+    QByteArray greeting;
+    QObject::connect(&proxy, &QTcpServer::newConnection, &proxy, [&proxy, &greeting] {
+        QTcpSocket* socket = proxy.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &greeting] {
+            greeting += socket->readAll();
+            socket->abort();
+        });
+    });
+    const ProxySetting setting(u"socks5://127.0.0.1:%1"_s.arg(proxy.serverPort()));
+    EXPECT_TRUE(post(u"http://shop.test/admin/list.php"_s).failure.has_value());
+    EXPECT_EQ(greeting.left(1), "\x05");
 }
 
 } // namespace
