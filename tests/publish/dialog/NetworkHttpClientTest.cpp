@@ -20,7 +20,7 @@ protected:
         client.post(url, "multipart/form-data, boundary=AaB03x", body,
                     [&received](const HttpAnswer& answer) { received = answer; });
         EXPECT_FALSE(received.has_value()) << "answered before post returned";
-        EXPECT_TRUE(WaitUntil([&received] { return received.has_value(); }));
+        EXPECT_TRUE(waitUntil([&received] { return received.has_value(); }));
         return received.value_or(HttpAnswer());
     }
     QString listUrl() const { return server.address() + "admin/list.php"_L1; }
@@ -48,7 +48,7 @@ TEST_F(NetworkHttpClientTest, TheRequestCarriesItsHeaderAndBodyUnchanged)
     EXPECT_TRUE(request.headers.contains("Content-Type: multipart/form-data, boundary=AaB03x\r\n"))
         << request.headers.toStdString();
     EXPECT_EQ(request.header("Content-Length"), "3000000");
-    EXPECT_EQ(request.header("User-Agent"), "Tarnwick/" + ProgramVersion().toLatin1());
+    EXPECT_EQ(request.header("User-Agent"), "Tarnwick/" + programVersion().toLatin1());
     EXPECT_EQ(request.header("Accept-Encoding"), "identity");
     EXPECT_EQ(request.header("Expect"), "") << "the body would wait";
     EXPECT_TRUE(request.body == body);
@@ -62,7 +62,7 @@ TEST_F(NetworkHttpClientTest, EveryStatusIsAnAnswerWithItsBody)
         server.requests.clear();
         const QByteArray text = status == 204 ? QByteArray() : "text of " + QByteArray::number(status);
         server.handler = [status, text](QTcpSocket& socket, const RawServer::Request&) {
-            SendAnswer(socket, status, text, "Location: /elsewhere\r\n");
+            sendAnswer(socket, status, text, "Location: /elsewhere\r\n");
         };
         const HttpAnswer answer = post(listUrl());
         EXPECT_FALSE(answer.failure.has_value());
@@ -75,7 +75,7 @@ TEST_F(NetworkHttpClientTest, EveryStatusIsAnAnswerWithItsBody)
 TEST_F(NetworkHttpClientTest, AChallengeIsNotAnsweredWithTheAddressesCredentials)
 {
     server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
-        SendAnswer(socket, 401, "who?", "WWW-Authenticate: Basic realm=\"shop\"\r\n");
+        sendAnswer(socket, 401, "who?", "WWW-Authenticate: Basic realm=\"shop\"\r\n");
     };
     const HttpAnswer answer = post(u"http://anna:secret@127.0.0.1:%1/admin/list.php"_s.arg(server.port()));
     EXPECT_EQ(answer.status, 401);
@@ -88,7 +88,7 @@ TEST_F(NetworkHttpClientTest, AChallengeIsNotAnsweredWithTheAddressesCredentials
 TEST_F(NetworkHttpClientTest, NoCookieGoesFromOneRequestToTheNext)
 {
     server.handler = [](QTcpSocket& socket, const RawServer::Request&) {
-        SendAnswer(socket, 200, "x", "Set-Cookie: a=b; Path=/\r\nCache-Control: max-age=1000\r\n");
+        sendAnswer(socket, 200, "x", "Set-Cookie: a=b; Path=/\r\nCache-Control: max-age=1000\r\n");
     };
     post(listUrl());
     post(listUrl());
@@ -256,12 +256,12 @@ TEST_F(NetworkHttpClientTest, ABrokenOffRequestIsNeverAnswered)
     server.handler = [](QTcpSocket&, const RawServer::Request&) {};
     bool answered = false;
     client.post(listUrl(), "x/y", "body", [&answered](const HttpAnswer&) { answered = true; });
-    ASSERT_TRUE(WaitUntil([this] { return server.requests.size() == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return server.requests.size() == 1; }));
     client.cancel();
     client.cancel();
     linger();
     EXPECT_FALSE(answered);
-    server.handler = ShopWithFiles({});
+    server.handler = shopWithFiles({});
     EXPECT_EQ(post(listUrl()).body, "1.2.0|");
 }
 
@@ -274,14 +274,14 @@ TEST_F(NetworkHttpClientTest, TheNextRequestMayStartInsideOfAnAnswer)
         }
     };
     client.post(listUrl(), "x/y", "body", next);
-    EXPECT_TRUE(WaitUntil([&answers] { return answers == 20; }));
+    EXPECT_TRUE(waitUntil([&answers] { return answers == 20; }));
     EXPECT_EQ(server.requests.size(), 20U);
 }
 
 TEST_F(NetworkHttpClientTest, AnErrorRaisedByAnAnswerEndsTheProgramAndNotTheEventLoop)
 {
     client.post(listUrl(), "x/y", "body", [](const HttpAnswer&) { throw RuntimeError(ErrorNumber::PathFileAccess); });
-    EXPECT_TRUE(WaitUntil([this] { return !errors.numbers.empty(); }));
+    EXPECT_TRUE(waitUntil([this] { return !errors.numbers.empty(); }));
     EXPECT_EQ(errors.numbers, std::vector<int>{75});
 }
 
